@@ -1,0 +1,170 @@
+#include "webservices/LoopbackServer.h"
+
+#include "zelt/OrderedItems.h"
+#include "zelt/StandIns.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+
+using namespace zelt;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kEnvelope =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+    "  <soap:Body>\n    <GetSurcharge xmlns=\"http://tempuri.org/\"><CarrierID>2</CarrierID></GetSurcharge>\n"
+    "  </soap:Body>\n</soap:Envelope>\n";
+
+const std::string kEnvelopeStart =
+    "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">";
+
+std::string answer(const std::string& envelopeStart)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + envelopeStart +
+           "<soap:Body><GetSurchargeResponse xmlns=\"http://tempuri.org/\"><GetSurchargeResult>"
+           "&lt;NewDataSet&gt;&lt;Table&gt;&lt;Surcharge&gt;2.5&lt;/Surcharge&gt;&lt;/Table&gt;&lt;/NewDataSet&gt;"
+           "</GetSurchargeResult></GetSurchargeResponse></soap:Body></soap:Envelope>";
+}
+
+class SoapClient : public ::testing::Test {
+protected:
+    SoapClient()
+    {
+        services.eventLog = log;
+        control = std::make_unique<OrderedItems>(services);
+        control->setServiceTimeouts(500ms, 1500ms);
+    }
+
+    std::shared_ptr<platform::MemoryEventLog> log = std::make_shared<platform::MemoryEventLog>();
+    Services services;
+    std::unique_ptr<OrderedItems> control;
+    zelt::testing::LoopbackServer service;
+    std::mutex seen;
+    std::string body;
+    std::multimap<std::string, std::string, httplib::detail::ci> headers;
+};
+
+} // namespace
+
+TEST_F(SoapClient, PostsTheEnvelopeAndReturnsTheAnswerUnwrapped)
+{
+    // GIVEN a service answering with its result document escaped inside the envelope
+    service.server.Post("/Surcharge.asmx", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(seen);
+        body = req.body;
+        headers = req.headers;
+        res.set_content(answer(kEnvelopeStart), "text/xml; charset=utf-8");
+    });
+    service.start();
+    // WHEN the control posts the envelope
+    const std::string result =
+        control->ReturnWebserviceXML(service.url("/Surcharge.asmx"), "surcharge.example", "http://tempuri.org/GetSurcharge", kEnvelope);
+    // THEN the envelope went out as its document writes it, with the four headers
+    std::lock_guard lock(seen);
+    EXPECT_EQ(body, "<?xml version=\"1.0\"?>" + kEnvelopeStart +
+                        "<soap:Body><GetSurcharge xmlns=\"http://tempuri.org/\"><CarrierID>2</CarrierID></GetSurcharge>"
+                        "</soap:Body></soap:Envelope>");
+    EXPECT_EQ(headers.find("Host")->second, "surcharge.example");
+    EXPECT_EQ(headers.find("Content-Type")->second, "text/xml; charset=utf-8");
+    EXPECT_EQ(headers.find("Content-Length")->second, std::to_string(body.size()));
+    EXPECT_EQ(headers.find("SOAPAction")->second, "http://tempuri.org/GetSurcharge");
+    // AND the answer comes back as one readable document
+    EXPECT_EQ(result, "<?xml version=\"1.0\" encoding=\"utf-8\" ?><GetSurchargeResponse xmlns=\"http://tempuri.org/\">"
+                      "<GetSurchargeResult><NewDataSet><Table><Surcharge>2.5</Surcharge></Table></NewDataSet>"
+                      "</GetSurchargeResult></GetSurchargeResponse>");
+    EXPECT_TRUE(control->LastServiceFailure().empty());
+}
+
+TEST_F(SoapClient, AnEnvelopeTagInAnotherFormStaysAndUpdateOnlyReadsNothing)
+{
+    const std::string otherOrder =
+        "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+    int posts = 0;
+    service.server.Post("/s", [&](const httplib::Request&, httplib::Response& res) {
+        ++posts;
+        res.set_content(answer(otherOrder), "text/xml");
+    });
+    service.start();
+    const std::string result = control->ReturnWebserviceXML(service.url("/s"), "h", "a", kEnvelope);
+    EXPECT_NE(result.find(otherOrder), std::string::npos) << result;
+    EXPECT_EQ(result.find("soap:Body"), std::string::npos);
+    EXPECT_EQ(result.find("</soap:Envelope>"), std::string::npos);
+    EXPECT_EQ(control->ReturnWebserviceXML(service.url("/s"), "h", "a", kEnvelope, true), "");
+    EXPECT_EQ(posts, 2);
+    // An envelope that does not parse goes out as an empty body.
+    std::string sent = "x";
+    service.server.Post("/empty", [&](const httplib::Request& req, httplib::Response& res) {
+        sent = req.body;
+        res.set_content(answer(kEnvelopeStart), "text/xml");
+    });
+    control->ReturnWebserviceXML(service.url("/empty"), "h", "a", "<soap:Envelope><unclosed>");
+    EXPECT_EQ(sent, "");
+}
+
+TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
+{
+    service.server.Post("/html", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content("<html><body>Server Error</body>", "text/html");
+    });
+    service.server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(2s);
+        res.set_content("<a/>", "text/xml");
+    });
+    service.server.Post("/huge", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<a>" + std::string(300000, 'x') + "</a>", "text/xml");
+    });
+    service.server.Post("/moved", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/html");
+    });
+    service.start();
+    control->setServiceMaxAnswerBytes(100000);
+    struct Case {
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        {service.url("/html"), "is not XML"},
+        {service.url("/slow"), "Timeout"},
+        {service.url("/huge"), "larger than 100000 bytes"},
+        {service.url("/moved"), "is not XML"},
+        {"http://127.0.0.1:1/nothing", "Couldn't connect"},
+        {"ftp://127.0.0.1/x", "Unsupported protocol"},
+        {"http://clerk:secret@127.0.0.1:1/x", "Couldn't connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(control->ReturnWebserviceXML(c.url, "h", "a", kEnvelope), "");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << "bounded by the time-outs";
+        EXPECT_NE(control->LastServiceFailure().find(c.reason), std::string::npos) << control->LastServiceFailure();
+        ASSERT_FALSE(log->entries().empty());
+        EXPECT_EQ(log->entries().back(), control->LastServiceFailure());
+    }
+    EXPECT_EQ(log->entries().back().find("secret"), std::string::npos) << "credentials never reach the log";
+    EXPECT_NE(log->entries().back().find("http://127.0.0.1:1/x"), std::string::npos);
+}
+
+TEST(URLDecode, PlusSignsFirstThenEscapesOnceAsWindows1252)
+{
+    OrderedItems control;
+    struct Case {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"a+b%41%2Bc", "a bA+c"},
+        {"%2541", "%41"},
+        {"ab%4", std::string("ab") + '\x04'},
+        {"caf%E9", "caf\xC3\xA9"},
+        {"%80 %99", "\xE2\x82\xAC \xE2\x84\xA2"},
+        {"plain", "plain"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(control.URLDecode(c.in), c.out) << c.in;
+    for (const char* bad : {"50%", "%zz", "%4z"}) EXPECT_THROW(control.URLDecode(bad), text::RuntimeError) << bad;
+}
