@@ -115,10 +115,6 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
         res.status = 500;
         res.set_content("<html><body>Server Error</body>", "text/html");
     });
-    service.server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(2s);
-        res.set_content("<a/>", "text/xml");
-    });
     service.server.Post("/huge", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<a>" + std::string(300000, 'x') + "</a>", "text/xml");
     });
@@ -128,28 +124,13 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
         res.status = 307;
         res.set_header("Location", "/good");
     });
-    service.server.Post("/endless", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/xml", [](std::size_t, httplib::DataSink& sink) {
-            static const std::string chunk(4096, 'x');
-            return sink.write(chunk.data(), chunk.size());
-        });
-    });
     service.start();
-    // A service behind a certificate nobody vouches for.
-    httplib::SSLServer tls(ZELT_TEST_CERT, ZELT_TEST_KEY);
-    tls.Post("/s", [](const httplib::Request&, httplib::Response& res) { res.set_content("<a/>", "text/xml"); });
-    const int tlsPort = tls.bind_to_any_port("127.0.0.1");
-    std::thread tlsThread([&] { tls.listen_after_bind(); });
-    while (!tls.is_running()) std::this_thread::sleep_for(1ms);
+    // Silence, endless answers and untrusted certificates are the fault table's (tests/faults).
     control->setServiceMaxAnswerBytes(100000);
     struct Case { std::string url; const char* reason; } cases[] = {
         {service.url("/html"), "is not XML"},
-        {service.url("/slow"), "Timeout"},
         {service.url("/huge"), "larger than 100000 bytes"},
         {service.url("/moved"), "is not XML"},
-        {service.url("/endless"), "larger than 100000 bytes"},
-        {"https://127.0.0.1:" + std::to_string(tlsPort) + "/s", "SSL"},
-        {"http://127.0.0.1:1/nothing", "Couldn't connect"},
         {"ftp://127.0.0.1/x", "Unsupported protocol"},
         {"http://clerk:secret@127.0.0.1:1/x", "Couldn't connect"},
     };
@@ -164,8 +145,6 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
     }
     EXPECT_EQ(log->entries().back().find("secret"), std::string::npos) << "credentials never reach the log";
     EXPECT_NE(log->entries().back().find("http://127.0.0.1:1/x"), std::string::npos);
-    tls.stop();
-    tlsThread.join();
 }
 
 TEST_F(SoapClient, ALineBreakInAHeaderOrTheAddressIsRefusedBeforeAnythingIsSent)
