@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(SoapClient, PostsTheEnvelopeAndReturnsTheAnswerUnwrapped)
+TEST_F(SoapClient, PostsTheEnvelopeAndReturnsTheAnswerUnwrappedWhateverTheEnvelopeTagsForm)
 {
     // GIVEN a service answering with its result document escaped inside the envelope
     service.server.Post("/Surcharge.asmx", [this](const httplib::Request& req, httplib::Response& res) {
@@ -80,10 +80,7 @@ TEST_F(SoapClient, PostsTheEnvelopeAndReturnsTheAnswerUnwrapped)
                       "<GetSurchargeResult><NewDataSet><Table><Surcharge>2.5</Surcharge></Table></NewDataSet>"
                       "</GetSurchargeResult></GetSurchargeResponse>");
     EXPECT_TRUE(control->LastServiceFailure().empty());
-}
-
-TEST_F(SoapClient, AnEnvelopeTagInAnotherFormStaysAndUpdateOnlyReadsNothing)
-{
+    // An envelope tag in another form stays; an update-only exchange reads nothing.
     const std::string otherOrder =
         "<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">";
@@ -92,11 +89,10 @@ TEST_F(SoapClient, AnEnvelopeTagInAnotherFormStaysAndUpdateOnlyReadsNothing)
         ++posts;
         res.set_content(answer(otherOrder), "text/xml");
     });
-    service.start();
-    const std::string result = control->ReturnWebserviceXML(service.url("/s"), "h", "a", kEnvelope);
-    EXPECT_NE(result.find(otherOrder), std::string::npos) << result;
-    EXPECT_EQ(result.find("soap:Body"), std::string::npos);
-    EXPECT_EQ(result.find("</soap:Envelope>"), std::string::npos);
+    const std::string other = control->ReturnWebserviceXML(service.url("/s"), "h", "a", kEnvelope);
+    EXPECT_NE(other.find(otherOrder), std::string::npos) << other;
+    EXPECT_EQ(other.find("soap:Body"), std::string::npos);
+    EXPECT_EQ(other.find("</soap:Envelope>"), std::string::npos);
     EXPECT_EQ(control->ReturnWebserviceXML(service.url("/s"), "h", "a", kEnvelope, true), "");
     EXPECT_EQ(posts, 2);
     // An envelope that does not parse goes out as an empty body.
@@ -115,10 +111,6 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
         res.status = 500;
         res.set_content("<html><body>Server Error</body>", "text/html");
     });
-    service.server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(2s);
-        res.set_content("<a/>", "text/xml");
-    });
     service.server.Post("/huge", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<a>" + std::string(300000, 'x') + "</a>", "text/xml");
     });
@@ -128,31 +120,13 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
         res.status = 307;
         res.set_header("Location", "/good");
     });
-    service.server.Post("/endless", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/xml", [](std::size_t, httplib::DataSink& sink) {
-            static const std::string chunk(4096, 'x');
-            return sink.write(chunk.data(), chunk.size());
-        });
-    });
     service.start();
-    // A service behind a certificate nobody vouches for.
-    httplib::SSLServer tls(ZELT_TEST_CERT, ZELT_TEST_KEY);
-    tls.Post("/s", [](const httplib::Request&, httplib::Response& res) { res.set_content("<a/>", "text/xml"); });
-    const int tlsPort = tls.bind_to_any_port("127.0.0.1");
-    std::thread tlsThread([&] { tls.listen_after_bind(); });
-    while (!tls.is_running()) std::this_thread::sleep_for(1ms);
+    // Silence, endless answers and untrusted certificates are the fault table's (tests/faults).
     control->setServiceMaxAnswerBytes(100000);
-    struct Case {
-        std::string url;
-        const char* reason;
-    } cases[] = {
+    struct Case { std::string url; const char* reason; } cases[] = {
         {service.url("/html"), "is not XML"},
-        {service.url("/slow"), "Timeout"},
         {service.url("/huge"), "larger than 100000 bytes"},
         {service.url("/moved"), "is not XML"},
-        {service.url("/endless"), "larger than 100000 bytes"},
-        {"https://127.0.0.1:" + std::to_string(tlsPort) + "/s", "SSL"},
-        {"http://127.0.0.1:1/nothing", "Couldn't connect"},
         {"ftp://127.0.0.1/x", "Unsupported protocol"},
         {"http://clerk:secret@127.0.0.1:1/x", "Couldn't connect"},
     };
@@ -167,8 +141,6 @@ TEST_F(SoapClient, AFailedExchangeIsEmptyButNeverSilentAndAlwaysBounded)
     }
     EXPECT_EQ(log->entries().back().find("secret"), std::string::npos) << "credentials never reach the log";
     EXPECT_NE(log->entries().back().find("http://127.0.0.1:1/x"), std::string::npos);
-    tls.stop();
-    tlsThread.join();
 }
 
 TEST_F(SoapClient, ALineBreakInAHeaderOrTheAddressIsRefusedBeforeAnythingIsSent)
@@ -179,10 +151,7 @@ TEST_F(SoapClient, ALineBreakInAHeaderOrTheAddressIsRefusedBeforeAnythingIsSent)
         res.set_content("<a/>", "text/xml");
     });
     service.start();
-    struct Case {
-        std::string url, host, action;
-        const char* refused;
-    } cases[] = {
+    struct Case { std::string url, host, action; const char* refused; } cases[] = {
         {service.url("/s"), "h\r\nX-Injected: 1", "a", "the header \"Host\""},
         {service.url("/s"), "h", "a\r\nX-Inj2: 2", "the header \"SOAPAction\""},
         {service.url("/s"), std::string("h\0x", 3), "a", "the header \"Host\""},
@@ -202,10 +171,7 @@ TEST_F(SoapClient, ALineBreakInAHeaderOrTheAddressIsRefusedBeforeAnythingIsSent)
 TEST(URLDecode, PlusSignsFirstThenEscapesOnceAsWindows1252)
 {
     OrderedItems control;
-    struct Case {
-        const char* in;
-        std::string out;
-    } cases[] = {
+    struct Case { const char* in; std::string out; } cases[] = {
         {"a+b%41%2Bc", "a bA+c"},
         {"%2541", "%41"},
         {"ab%4", std::string("ab") + '\x04'},
